@@ -24,8 +24,8 @@ public:
     ConnectionSettings connection() const;
 
     /// What stands after --database: the file of a local database, or an address
-    /// "firebird://user:password@host:port/database" or "postgresql://user:password@host:port/database", where a
-    /// folder may stand as "?host=/folder" in the host's place. Throws EQen.
+    /// "firebird://user:password@host:port/database" or "postgresql://user:password@host:port/database", where the
+    /// folder of a socket may stand as "?host=/folder&port=5432" behind it. Throws EQen.
     static ConnectionSettings fromAddress(const QString &address);
 
 private:
